@@ -27,5 +27,8 @@ struct NinePartSource {
 
 void DrawNinePart(QPainter& painter, const NinePartSource& source, const QRect& target, NinePartStyle style);
 
+// Fills `target` with `source` of `picture`, scaled to fit.
+void StretchImage(QPainter& painter, const QRect& target, const QImage& picture, const QRect& source);
+
 // Fills `target` with `source` of `picture`, tiled from the target's top-left corner.
 void TileImage(QPainter& painter, const QRect& target, const QImage& picture, const QRect& source);

@@ -100,7 +100,7 @@ void DrawTexture(QPainter& painter, const TsMaskData& mask, const QRect& rect) {
         return;
     switch (mask.StretchMode) {
     case 1:
-        painter.drawImage(rect, mask.Picture, source);
+        StretchImage(painter, rect, mask.Picture, source);
         return;
     case 2: { // stretched across, tiled down
         const QImage row = mask.Picture.copy(source).scaled(rect.width(), source.height());

@@ -8,7 +8,10 @@
 #include "SkinGradient.h"
 #include "SkinLoadFixture.h"
 
+#include <QPaintEngine>
 #include <QPainter>
+#include <QThreadPool>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,6 +102,93 @@ TEST(NinePart, StretchModesMapToEdgeAndCentreFills) {
         const NinePartStyle style = BorderStyleOf(c.mode);
         EXPECT_EQ(style.Edges, c.edges) << c.mode;
         EXPECT_EQ(style.Centre, c.centre) << c.mode;
+    }
+}
+
+namespace {
+
+std::ptrdiff_t ThreadsOfThisProcess() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return std::distance(begin(tasks), end(tasks));
+}
+
+// A 3 x 4 picture whose every pixel differs, some half transparent, so a seam between bands
+// (a row drawn twice, or left out) shows.
+QImage Graded() {
+    QImage image(3, 4, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, QColor(60 * x, 50 * y, 200, y % 2 ? 128 : 255));
+    return image;
+}
+
+} // namespace
+
+TEST(NinePart, ATallStretchOrTileDrawsOnThePaintingThreadAndMatchesOneDraw) {
+    const QImage picture = Graded();
+    enum class Clip { None, Painter, System };
+    struct Case {
+        bool tiled;
+        int scale;
+        bool smooth;
+        QRect target;
+        Clip clip = Clip::None;
+        QRegion clipped = {}; // in logical coordinates; its first rectangle is drawn in
+    };
+    // A window's paint region leaves out the controls that paint themselves: its rows cut in pieces.
+    const QRegion holed = QRegion(0, 0, 40, 90) - QRegion(10, 5, 8, 80) - QRegion(25, 5, 8, 80);
+    const Case cases[] = {{false, 1, false, QRect(2, 1, 5, 300)},
+                          {false, 1, true, QRect(0, 3, 40, 257)},
+                          {false, 2, false, QRect(1, 0, 3, 150)},
+                          {false, 2, true, QRect(0, 0, 7, 97)},
+                          {false, 1, false, QRect(0, 0, 6, 300), Clip::Painter, QRect(1, 70, 3, 100)},
+                          {false, 2, true, QRect(0, 0, 6, 200), Clip::System, QRect(2, 33, 3, 81)},
+                          {true, 1, false, QRect(1, 2, 50, 301)},
+                          {true, 2, true, QRect(0, 1, 9, 120), Clip::Painter, QRect(3, 20, 5, 77)},
+                          {true, 2, false, QRect(0, 0, 9, 120), Clip::System, QRect(1, 45, 4, 50)},
+                          {true, 1, false, QRect(0, 0, 40, 90), Clip::System, holed},
+                          {false, 1, true, QRect(0, 0, 40, 90), Clip::Painter, holed}};
+    const auto draw = [&](const Case& c, bool direct) {
+        const QPoint corner = (c.target.bottomRight() + QPoint(3, 3)) * c.scale;
+        QImage image(corner.x(), corner.y(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Back);
+        if (c.clip == Clip::System) // as a widget's paint event has it: set before the painter begins
+            image.paintEngine()->setSystemClip(QTransform::fromScale(c.scale, c.scale).map(c.clipped));
+        QPainter p(&image);
+        p.scale(c.scale, c.scale);
+        if (c.clip == Clip::Painter)
+            p.setClipRegion(c.clipped);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, c.smooth);
+        if (c.tiled && direct) {
+            QBrush tiles(picture);
+            tiles.setTransform(QTransform::fromTranslate(c.target.left(), c.target.top()));
+            p.fillRect(c.target, tiles);
+        } else if (c.tiled) {
+            TileImage(p, c.target, picture, picture.rect());
+        } else if (direct) {
+            p.drawImage(c.target, picture, picture.rect());
+        } else {
+            StretchImage(p, c.target, picture, picture.rect());
+        }
+        p.end();
+        return image;
+    };
+    // Qt's pool keeps a thread it started for half a minute: one started by the draws shows.
+    QThreadPool::globalInstance()->waitForDone();
+    const std::ptrdiff_t threads = ThreadsOfThisProcess();
+    std::vector<QImage> banded;
+    for (const Case& c : cases)
+        banded.push_back(draw(c, false));
+    EXPECT_EQ(ThreadsOfThisProcess(), threads);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const QImage direct = draw(cases[i], true);
+        EXPECT_EQ(banded[i], direct) << i;
+        if (cases[i].clip != Clip::None) { // the clip held, in both
+            const QRect inside = *cases[i].clipped.begin();
+            const QRect hole = *(QRegion(cases[i].target) - cases[i].clipped).begin();
+            EXPECT_EQ(direct.pixel(hole.center() * cases[i].scale), Back) << i;
+            EXPECT_NE(direct.pixel(inside.center() * cases[i].scale), Back) << i;
+        }
     }
 }
 
