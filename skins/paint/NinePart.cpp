@@ -1,10 +1,9 @@
 #include "NinePart.h"
 
-#include <QPaintEngine>
+#include "PaintBands.h"
+
 #include <QPainter>
-#include <QRegion>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -15,56 +14,6 @@ void FitMargins(int& first, int& second, int length) {
         return;
     first = length * first / sum;
     second = length - first;
-}
-
-// Qt's raster engine cuts a fill from a picture (scaled or tiled) of more than 95 pieces of
-// rows (a row the clip cuts in two counts twice) into parts for its global thread pool and waits
-// for them. For a skin's parts the hand-offs cost more than the drawing, and the first of them
-// starts the pool's threads in the middle of the window's first paint. Drawn in bands of fewer
-// pieces, every band blends on this thread, and the pixels are those of one draw.
-constexpr int BandPieces = 64;
-
-// The most pieces a row of `region` falls into (its rectangles come in bands of one top).
-int PiecesPerRow(const QRegion& region) {
-    int most = 0, run = 0, top = 0;
-    for (const QRect& rect : region) {
-        run = run > 0 && rect.top() == top ? run + 1 : 1;
-        top = rect.top();
-        most = std::max(most, run);
-    }
-    return most;
-}
-
-// Calls `drawBand` for each band of the rows of `target` that the paint can reach (a repaint of
-// one control crosses few of them), and says whether it did. It does not under a scale that is
-// not whole, where band edges would fall between device rows, nor where one piece is few enough.
-template <typename DrawBand>
-bool DrawInBands(QPainter& painter, const QRect& target, DrawBand drawBand) {
-    const QTransform& device = painter.deviceTransform();
-    const qreal scale = device.m22();
-    if (device.type() > QTransform::TxScale || scale < 1 || scale != std::floor(scale))
-        return false;
-    QRect reach = target;
-    int pieces = 1;
-    if (const QPaintEngine* engine = painter.paintEngine(); engine != nullptr && !engine->systemClip().isEmpty()) {
-        const QRegion clip = engine->systemClip() & device.mapRect(target);
-        reach &= device.inverted().mapRect(QRectF(clip.boundingRect())).toAlignedRect();
-        pieces = std::max(1, PiecesPerRow(clip));
-    }
-    if (painter.hasClipping()) {
-        const QRegion clip = painter.clipRegion() & target;
-        reach &= clip.boundingRect();
-        pieces += std::max(0, PiecesPerRow(clip) - 1); // two cut rows cross in at most this many
-    }
-    if (reach.isEmpty())
-        return true; // nothing of it can show
-    const int rows = static_cast<int>(scale);
-    if (reach.height() * rows * pieces <= BandPieces)
-        return false;
-    const int bandRows = std::max(1, BandPieces / pieces / rows);
-    for (int top = reach.top(); top <= reach.bottom(); top += bandRows)
-        drawBand(QRect(reach.left(), top, reach.width(), std::min(bandRows, reach.bottom() + 1 - top)));
-    return true;
 }
 
 void FillPart(QPainter& painter, const QRect& target, const QImage& picture, const QRect& source,
@@ -122,8 +71,7 @@ void TileImage(QPainter& painter, const QRect& target, const QImage& picture, co
         return;
     QBrush brush(picture.copy(source));
     brush.setTransform(QTransform::fromTranslate(target.left(), target.top()));
-    if (!DrawInBands(painter, target, [&](const QRect& band) { painter.fillRect(band, brush); }))
-        painter.fillRect(target, brush);
+    FillInBands(painter, target, brush);
 }
 
 void DrawNinePart(QPainter& painter, const NinePartSource& source, const QRect& target, NinePartStyle style) {

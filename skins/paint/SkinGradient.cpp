@@ -1,5 +1,6 @@
 #include "SkinGradient.h"
 
+#include "PaintBands.h"
 #include "SkinColor.h"
 
 #include <QLinearGradient>
@@ -22,7 +23,7 @@ void DrawGradient(QPainter& painter, const TsGradArray& steps, const QRect& rect
                                                         : QPointF(band.left(), band.bottom() + 1));
         gradient.setColorAt(0, SkinColor(step.Color1));
         gradient.setColorAt(1, SkinColor(step.Color2));
-        painter.fillRect(band, gradient);
+        FillInBands(painter, band, gradient);
         start = end;
     }
     if (start < length) {

@@ -3,6 +3,7 @@
 #include "SkinPaint.h"
 
 #include "NinePart.h"
+#include "PaintBands.h"
 #include "PictureWriters.h"
 #include "SkinColor.h"
 #include "SkinGradient.h"
@@ -124,11 +125,15 @@ QImage Graded() {
 
 } // namespace
 
-TEST(NinePart, ATallStretchOrTileDrawsOnThePaintingThreadAndMatchesOneDraw) {
+TEST(PaintBands, ATallStretchTileOrGradientDrawsOnThePaintingThreadAndMatchesOneDraw) {
     const QImage picture = Graded();
+    QLinearGradient gradient(0, 0, 40, 0); // across: Qt cannot fill its rows as single colours
+    gradient.setColorAt(0, QColor(255, 0, 0, 200));
+    gradient.setColorAt(1, QColor(0, 0, 255, 90));
+    enum class Fill { Stretch, Tile, Gradient };
     enum class Clip { None, Painter, System };
     struct Case {
-        bool tiled;
+        Fill fill;
         int scale;
         bool smooth;
         QRect target;
@@ -137,17 +142,19 @@ TEST(NinePart, ATallStretchOrTileDrawsOnThePaintingThreadAndMatchesOneDraw) {
     };
     // A window's paint region leaves out the controls that paint themselves: its rows cut in pieces.
     const QRegion holed = QRegion(0, 0, 40, 90) - QRegion(10, 5, 8, 80) - QRegion(25, 5, 8, 80);
-    const Case cases[] = {{false, 1, false, QRect(2, 1, 5, 300)},
-                          {false, 1, true, QRect(0, 3, 40, 257)},
-                          {false, 2, false, QRect(1, 0, 3, 150)},
-                          {false, 2, true, QRect(0, 0, 7, 97)},
-                          {false, 1, false, QRect(0, 0, 6, 300), Clip::Painter, QRect(1, 70, 3, 100)},
-                          {false, 2, true, QRect(0, 0, 6, 200), Clip::System, QRect(2, 33, 3, 81)},
-                          {true, 1, false, QRect(1, 2, 50, 301)},
-                          {true, 2, true, QRect(0, 1, 9, 120), Clip::Painter, QRect(3, 20, 5, 77)},
-                          {true, 2, false, QRect(0, 0, 9, 120), Clip::System, QRect(1, 45, 4, 50)},
-                          {true, 1, false, QRect(0, 0, 40, 90), Clip::System, holed},
-                          {false, 1, true, QRect(0, 0, 40, 90), Clip::Painter, holed}};
+    const Case cases[] = {{Fill::Stretch, 1, false, QRect(2, 1, 5, 300)},
+                          {Fill::Stretch, 1, true, QRect(0, 3, 40, 257)},
+                          {Fill::Stretch, 2, false, QRect(1, 0, 3, 150)},
+                          {Fill::Stretch, 2, true, QRect(0, 0, 7, 97)},
+                          {Fill::Stretch, 1, false, QRect(0, 0, 6, 300), Clip::Painter, QRect(1, 70, 3, 100)},
+                          {Fill::Stretch, 2, true, QRect(0, 0, 6, 200), Clip::System, QRect(2, 33, 3, 81)},
+                          {Fill::Tile, 1, false, QRect(1, 2, 50, 301)},
+                          {Fill::Tile, 2, true, QRect(0, 1, 9, 120), Clip::Painter, QRect(3, 20, 5, 77)},
+                          {Fill::Tile, 2, false, QRect(0, 0, 9, 120), Clip::System, QRect(1, 45, 4, 50)},
+                          {Fill::Tile, 1, false, QRect(0, 0, 40, 90), Clip::System, holed},
+                          {Fill::Stretch, 1, true, QRect(0, 0, 40, 90), Clip::Painter, holed},
+                          {Fill::Gradient, 1, false, QRect(3, 2, 20, 140)},
+                          {Fill::Gradient, 2, false, QRect(0, 0, 40, 90), Clip::System, holed}};
     const auto draw = [&](const Case& c, bool direct) {
         const QPoint corner = (c.target.bottomRight() + QPoint(3, 3)) * c.scale;
         QImage image(corner.x(), corner.y(), QImage::Format_ARGB32_Premultiplied);
@@ -159,16 +166,18 @@ TEST(NinePart, ATallStretchOrTileDrawsOnThePaintingThreadAndMatchesOneDraw) {
         if (c.clip == Clip::Painter)
             p.setClipRegion(c.clipped);
         p.setRenderHint(QPainter::SmoothPixmapTransform, c.smooth);
-        if (c.tiled && direct) {
-            QBrush tiles(picture);
-            tiles.setTransform(QTransform::fromTranslate(c.target.left(), c.target.top()));
-            p.fillRect(c.target, tiles);
-        } else if (c.tiled) {
-            TileImage(p, c.target, picture, picture.rect());
-        } else if (direct) {
-            p.drawImage(c.target, picture, picture.rect());
-        } else {
-            StretchImage(p, c.target, picture, picture.rect());
+        QBrush tiles(picture);
+        tiles.setTransform(QTransform::fromTranslate(c.target.left(), c.target.top()));
+        switch (c.fill) {
+        case Fill::Stretch:
+            direct ? p.drawImage(c.target, picture, picture.rect()) : StretchImage(p, c.target, picture, picture.rect());
+            break;
+        case Fill::Tile:
+            direct ? p.fillRect(c.target, tiles) : TileImage(p, c.target, picture, picture.rect());
+            break;
+        case Fill::Gradient:
+            direct ? p.fillRect(c.target, gradient) : FillInBands(p, c.target, gradient);
+            break;
         }
         p.end();
         return image;
@@ -179,6 +188,8 @@ TEST(NinePart, ATallStretchOrTileDrawsOnThePaintingThreadAndMatchesOneDraw) {
     std::vector<QImage> banded;
     for (const Case& c : cases)
         banded.push_back(draw(c, false));
+    const TsGradArray steps = ParseGradient("255;16711680;60;1;0;65280;8421504;40;1;0");
+    Draw(QSize(30, 400), [&](QPainter& p) { DrawGradient(p, steps, QRect(0, 0, 30, 400)); });
     EXPECT_EQ(ThreadsOfThisProcess(), threads);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const QImage direct = draw(cases[i], true);
