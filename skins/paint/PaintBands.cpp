@@ -27,12 +27,12 @@ int PiecesPerRow(const QRegion& region) {
 bool DrawInBands(QPainter& painter, const QRect& target, const std::function<void(const QRect&)>& drawBand) {
     const QTransform& device = painter.deviceTransform();
     const qreal scale = device.m22();
-    if (device.type() > QTransform::TxScale || scale < 1 || scale != std::floor(scale))
+    if (device.type() > QTransform::TxScale || scale <= 0)
         return false;
     QRect reach = target;
     int pieces = 1;
     if (const QPaintEngine* engine = painter.paintEngine(); engine != nullptr && !engine->systemClip().isEmpty()) {
-        const QRegion clip = engine->systemClip() & device.mapRect(target);
+        const QRegion clip = engine->systemClip() & device.mapRect(QRectF(target)).toAlignedRect();
         reach &= device.inverted().mapRect(QRectF(clip.boundingRect())).toAlignedRect();
         pieces = std::max(1, PiecesPerRow(clip));
     }
@@ -43,10 +43,12 @@ bool DrawInBands(QPainter& painter, const QRect& target, const std::function<voi
     }
     if (reach.isEmpty())
         return true; // nothing of it can show
-    const int rows = static_cast<int>(scale);
-    if (reach.height() * rows * pieces <= BandPieces)
+    if (std::ceil(reach.height() * scale) * pieces <= BandPieces)
         return false;
-    const int bandRows = std::max(1, BandPieces / pieces / rows);
+    // Band edges under a scale that is not whole fall between device rows; the engine rounds
+    // each edge the same way wherever it meets it, so neighbouring bands neither overlap nor
+    // leave a row out.
+    const int bandRows = std::max(1, static_cast<int>(BandPieces / pieces / scale) - 1);
     for (int top = reach.top(); top <= reach.bottom(); top += bandRows)
         drawBand(QRect(reach.left(), top, reach.width(), std::min(bandRows, reach.bottom() + 1 - top)));
     return true;

@@ -13,9 +13,8 @@ class QBrush;
 class QPainter;
 
 // Calls `drawBand` for each band of the rows of `target` that the paint can reach (a repaint of
-// one control crosses few of them), and says whether it did. It does not under a scale that is
-// not whole, where band edges would fall between device rows, nor where one piece is few enough:
-// the caller then draws the whole target itself.
+// one control crosses few of them), and says whether it did. It does not under a rotation or a
+// shear, nor where one piece is few enough: the caller then draws the whole target itself.
 bool DrawInBands(QPainter& painter, const QRect& target, const std::function<void(const QRect&)>& drawBand);
 
 // Fills `target` with `brush`, in bands where it takes them.

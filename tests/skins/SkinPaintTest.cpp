@@ -113,6 +113,14 @@ std::ptrdiff_t ThreadsOfThisProcess() {
     return std::distance(begin(tasks), end(tasks));
 }
 
+// A region in device pixels, as a widget's paint region comes at that scale.
+QRegion DeviceRegion(const QRegion& logical, qreal scale) {
+    QRegion device;
+    for (const QRect& rect : logical)
+        device += QRectF(rect.topLeft() * scale, rect.size() * scale).toAlignedRect();
+    return device;
+}
+
 // A 3 x 4 picture whose every pixel differs, some half transparent, so a seam between bands
 // (a row drawn twice, or left out) shows.
 QImage Graded() {
@@ -134,11 +142,11 @@ TEST(PaintBands, ATallStretchTileOrGradientDrawsOnThePaintingThreadAndMatchesOne
     enum class Clip { None, Painter, System };
     struct Case {
         Fill fill;
-        int scale;
+        qreal scale;
         bool smooth;
         QRect target;
         Clip clip = Clip::None;
-        QRegion clipped = {}; // in logical coordinates; its first rectangle is drawn in
+        QRegion clipped = {}; // in logical coordinates
     };
     // A window's paint region leaves out the controls that paint themselves: its rows cut in pieces.
     const QRegion holed = QRegion(0, 0, 40, 90) - QRegion(10, 5, 8, 80) - QRegion(25, 5, 8, 80);
@@ -154,13 +162,19 @@ TEST(PaintBands, ATallStretchTileOrGradientDrawsOnThePaintingThreadAndMatchesOne
                           {Fill::Tile, 1, false, QRect(0, 0, 40, 90), Clip::System, holed},
                           {Fill::Stretch, 1, true, QRect(0, 0, 40, 90), Clip::Painter, holed},
                           {Fill::Gradient, 1, false, QRect(3, 2, 20, 140)},
-                          {Fill::Gradient, 2, false, QRect(0, 0, 40, 90), Clip::System, holed}};
+                          {Fill::Gradient, 2, false, QRect(0, 0, 40, 90), Clip::System, holed},
+                          // Scales that are not whole: band edges fall between device rows.
+                          {Fill::Stretch, 1.5, false, QRect(1, 3, 5, 201)},
+                          {Fill::Stretch, 1.25, true, QRect(2, 1, 7, 167), Clip::Painter, QRect(0, 9, 6, 101)},
+                          {Fill::Tile, 1.5, false, QRect(1, 3, 9, 133)},
+                          {Fill::Tile, 1.75, true, QRect(0, 1, 9, 150), Clip::System, QRect(1, 7, 5, 93)},
+                          {Fill::Gradient, 1.5, false, QRect(3, 3, 20, 141), Clip::System, holed}};
     const auto draw = [&](const Case& c, bool direct) {
         const QPoint corner = (c.target.bottomRight() + QPoint(3, 3)) * c.scale;
-        QImage image(corner.x(), corner.y(), QImage::Format_ARGB32_Premultiplied);
+        QImage image(corner.x() + 1, corner.y() + 1, QImage::Format_ARGB32_Premultiplied);
         image.fill(Back);
         if (c.clip == Clip::System) // as a widget's paint event has it: set before the painter begins
-            image.paintEngine()->setSystemClip(QTransform::fromScale(c.scale, c.scale).map(c.clipped));
+            image.paintEngine()->setSystemClip(DeviceRegion(c.clipped, c.scale));
         QPainter p(&image);
         p.scale(c.scale, c.scale);
         if (c.clip == Clip::Painter)
@@ -195,7 +209,7 @@ TEST(PaintBands, ATallStretchTileOrGradientDrawsOnThePaintingThreadAndMatchesOne
         const QImage direct = draw(cases[i], true);
         EXPECT_EQ(banded[i], direct) << i;
         if (cases[i].clip != Clip::None) { // the clip held, in both
-            const QRect inside = *cases[i].clipped.begin();
+            const QRect inside = *(cases[i].clipped & cases[i].target).begin();
             const QRect hole = *(QRegion(cases[i].target) - cases[i].clipped).begin();
             EXPECT_EQ(direct.pixel(hole.center() * cases[i].scale), Back) << i;
             EXPECT_NE(direct.pixel(inside.center() * cases[i].scale), Back) << i;
