@@ -48,7 +48,8 @@ bool DrawInBands(QPainter& painter, const QRect& target, const std::function<voi
     // Band edges under a scale that is not whole fall between device rows; the engine rounds
     // each edge the same way wherever it meets it, so neighbouring bands neither overlap nor
     // leave a row out.
-    const int bandRows = std::max(1, static_cast<int>(BandPieces / pieces / scale) - 1);
+    const qreal rowsPerBand = std::min<qreal>(BandPieces / pieces / scale, reach.height());
+    const int bandRows = std::max(1, static_cast<int>(rowsPerBand) - 1);
     for (int top = reach.top(); top <= reach.bottom(); top += bandRows)
         drawBand(QRect(reach.left(), top, reach.width(), std::min(bandRows, reach.bottom() + 1 - top)));
     return true;
